@@ -202,7 +202,6 @@ public:
     void show(ControlPeer* firstFocus) override {
         window_->show();
         window_->activateWindow();
-        window_->raise();
         if (firstFocus != nullptr) {
             QWidget* w = widgetOf(*firstFocus);
             w->setFocus(Qt::TabFocusReason);
