@@ -7,7 +7,9 @@
 namespace fibsum {
 namespace {
 
-Outcome message(std::string_view text) { return {Outcome::Kind::Message, std::string(text)}; }
+Outcome message(std::string_view text) {
+    return {Outcome::Kind::Message, std::string(text)};
+}
 
 } // namespace
 

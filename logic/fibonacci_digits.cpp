@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t bufferPositions = 127;
 
 struct LargestTerm {
-    std::uint64_t term;  // the largest Fibonacci number not above the remainder
-    std::size_t index;   // its index k in F(1), F(2), ... (a remainder of 1 gives k = 2)
+    std::uint64_t term; // the largest Fibonacci number not above the remainder
+    std::size_t index;  // its index k in F(1), F(2), ... (a remainder of 1 gives k = 2)
 };
 
 // Walks 1, 1, 2, 3, 5, ... from the start until a term exceeds the remainder. The walk forms that

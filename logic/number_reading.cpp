@@ -27,10 +27,14 @@ std::optional<unsigned> digitValue(char c, unsigned base) noexcept {
     return std::nullopt;
 }
 
-bool isHexMark(char c) noexcept { return c == 'x' || c == 'X'; }
+bool isHexMark(char c) noexcept {
+    return c == 'x' || c == 'X';
+}
 
 // Two's complement reinterpretation: defined behaviour since C++20.
-Value asValue(std::uint64_t bits) noexcept { return static_cast<Value>(bits); }
+Value asValue(std::uint64_t bits) noexcept {
+    return static_cast<Value>(bits);
+}
 
 } // namespace
 
