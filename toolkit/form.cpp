@@ -123,9 +123,10 @@ void TForm::build(const FormDescription& description, Backend& backend) {
         }
     }
     std::stable_sort(focusable.begin(), focusable.end(), [](const auto* a, const auto* b) {
-        const int na = a->tabOrder.value_or(INT32_MAX);
-        const int nb = b->tabOrder.value_or(INT32_MAX);
-        return na < nb;
+        if (a->tabOrder.has_value() != b->tabOrder.has_value()) {
+            return a->tabOrder.has_value();
+        }
+        return a->tabOrder.value_or(0) < b->tabOrder.value_or(0);
     });
     std::vector<ControlPeer*> order;
     for (const ControlDescription* d : focusable) {
