@@ -380,6 +380,20 @@ private slots:
         QCOMPARE(icon.pixmap(32, 32).toImage().size(), QSize(32, 32));
     }
 
+    // A form whose description the executable does not carry stops the start, loudly.
+    void missingDescriptionStopsTheStart() {
+        struct TFormMissing : fibsum::TForm {
+            TFormMissing() : TForm("TFormMissing") {}
+        };
+        fibsum::qt::QtBackend backend;
+        fibsum::TApplication application(backend);
+        TFormMissing* missing = nullptr;
+        application.CreateForm(missing);
+        QVERIFY(missing == nullptr);
+        QVERIFY(application.Failed());
+        QCOMPARE(application.Run(), 1);
+    }
+
     // Robustness: a huge paste, many clicks, rapid edits.
     void hugePasteThenClick() {
         const QString huge(1 << 20, QLatin1Char('9'));
