@@ -29,6 +29,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 #else
 int main(int argc, char** argv) {
     fibsum::qt::QtBackend backend(argc, argv);
+    // Matches the window to its desktop entry where the window system goes by it (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fibsum.Fibsum"));
     return runProgram(backend);
 }
 #endif

@@ -10,8 +10,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -385,10 +387,25 @@ private slots:
         struct TFormMissing : fibsum::TForm {
             TFormMissing() : TForm("TFormMissing") {}
         };
+        // On a real display the user is told in a message box: read it and close it.
+        const bool boxExpected = QGuiApplication::platformName() != QLatin1String("offscreen");
+        QString boxText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&boxText] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->accept();
+            }
+        });
+        poll.start(50);
         fibsum::qt::QtBackend backend;
         fibsum::TApplication application(backend);
         TFormMissing* missing = nullptr;
         application.CreateForm(missing);
+        poll.stop();
+        if (boxExpected) {
+            QVERIFY2(boxText.contains(QStringLiteral("TFORMMISSING")), qPrintable(boxText));
+        }
         QVERIFY(missing == nullptr);
         QVERIFY(application.Failed());
         QCOMPARE(application.Run(), 1);
