@@ -373,6 +373,23 @@ private:
         return style;
     }
 
+    // Left, Top, Width and Height, which every object has. Returns false for other properties.
+    bool boundsProperty(const Line& line, std::string_view prop, std::string_view value,
+                        Bounds& bounds) const {
+        constexpr int anywhere = std::numeric_limits<int>::min();
+        int* field = prop == "Left"     ? &bounds.left
+                     : prop == "Top"    ? &bounds.top
+                     : prop == "Width"  ? &bounds.width
+                     : prop == "Height" ? &bounds.height
+                                        : nullptr;
+        if (field == nullptr) {
+            return false;
+        }
+        const bool isPosition = field == &bounds.left || field == &bounds.top;
+        *field = intValue(line, prop, value, isPosition ? anywhere : 0);
+        return true;
+    }
+
     // --- objects ------------------------------------------------------------------------
 
     void readFormBody(FormDescription& form) {
@@ -389,14 +406,8 @@ private:
             }
             const auto [prop, value] = splitProperty(line);
             once(seen, line, prop, "form '" + form.name + "'");
-            if (prop == "Left") {
-                form.bounds.left = intValue(line, prop, value, std::numeric_limits<int>::min());
-            } else if (prop == "Top") {
-                form.bounds.top = intValue(line, prop, value, std::numeric_limits<int>::min());
-            } else if (prop == "Width") {
-                form.bounds.width = intValue(line, prop, value, 0);
-            } else if (prop == "Height") {
-                form.bounds.height = intValue(line, prop, value, 0);
+            if (boundsProperty(line, prop, value, form.bounds)) {
+                // taken into the bounds
             } else if (prop == "Caption") {
                 form.caption = stringValue(line, prop, value);
             } else if (prop == "Color") {
@@ -456,14 +467,8 @@ private:
             const bool isEdit = control.cls == ControlClass::Edit;
             const bool isLabel = control.cls == ControlClass::Label;
             const bool isButton = control.cls == ControlClass::Button;
-            if (prop == "Left") {
-                control.bounds.left = intValue(line, prop, value, std::numeric_limits<int>::min());
-            } else if (prop == "Top") {
-                control.bounds.top = intValue(line, prop, value, std::numeric_limits<int>::min());
-            } else if (prop == "Width") {
-                control.bounds.width = intValue(line, prop, value, 0);
-            } else if (prop == "Height") {
-                control.bounds.height = intValue(line, prop, value, 0);
+            if (boundsProperty(line, prop, value, control.bounds)) {
+                // taken into the bounds
             } else if ((prop == "Caption" && !isEdit) || (prop == "Text" && isEdit)) {
                 control.text = stringValue(line, prop, value);
             } else if (prop == "TabOrder" && !isLabel) {
