@@ -139,6 +139,20 @@ TEST(Win32Startup, FormThatFailsHalfWayThrowsAndItsWindowGoesWithIt) {
     EXPECT_EQ(FindWindowW(L"TForm1", nullptr), nullptr) << "the window outlived its form";
 }
 
+TEST(Win32Startup, TwoBackendsOfOneModuleBuildTheSameFormClass) {
+    const fibsum::FormDescription d = fibsum::readFormDescription(realDescription(), "TFORM1");
+    Win32Backend first(self(), FatalReport::StandardErrorOnly);
+    TForm1 one;
+    one.build(d, first);
+    {
+        Win32Backend second(self(), FatalReport::StandardErrorOnly);
+        TForm1 two;
+        EXPECT_NO_THROW(two.build(d, second));
+    }
+    TForm1 three;
+    EXPECT_NO_THROW(three.build(d, first)) << "the class is still there for the first backend";
+}
+
 TEST(Win32Startup, FatalReportGoesToStandardError) {
     Win32Backend backend(self(), FatalReport::StandardErrorOnly);
     testing::internal::CaptureStderr();

@@ -427,6 +427,15 @@ std::wstring Win32Backend::windowClass(const std::string& className) {
     }
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
+    if (GetClassInfoExW(instance_, name.c_str(), &wc) != 0) {
+        // Another backend of this module registered it (tests make several); it unregisters it.
+        if (wc.lpfnWndProc != &Win32Form::windowProc) {
+            throw FormError("the window class " + className + " exists already");
+        }
+        return name;
+    }
+    wc = WNDCLASSEXW{};
+    wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &Win32Form::windowProc;
     wc.hInstance = instance_;
     wc.hIcon = LoadIconW(instance_, L"MAINICON");
