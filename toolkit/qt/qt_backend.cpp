@@ -130,6 +130,7 @@ public:
         window_->setAutoFillBackground(true);
         QPalette palette = window_->palette();
         palette.setColor(QPalette::Window, systemColor(palette, d.color));
+        palette.setColor(QPalette::WindowText, systemColor(palette, d.font.color));
         window_->setPalette(palette);
 
         QFont font;
@@ -137,16 +138,14 @@ public:
         font.setFamilies({QString::fromStdString(d.font.name),
                           QStringLiteral("Microsoft Sans Serif"), QStringLiteral("sans-serif")});
         font.setStyleHint(QFont::SansSerif);
-        // Font.Height < 0 is the character height in pixels; > 0 includes the leading.
+        // Font.Height < 0 is the character height in pixels, which is Qt's pixel size. A positive
+        // Font.Height (the cell height, leading included) is taken the same way, a little large.
         font.setPixelSize(std::max(1, scaled(std::abs(d.font.height), from_, to_)));
         font.setBold(d.font.style.bold);
         font.setItalic(d.font.style.italic);
         font.setUnderline(d.font.style.underline);
         font.setStrikeOut(d.font.style.strikeOut);
         window_->setFont(font);
-        QPalette textPalette = window_->palette();
-        textPalette.setColor(QPalette::WindowText, systemColor(textPalette, d.font.color));
-        window_->setPalette(textPalette);
 
         // The client area first takes the whole outer size; FormWindow trims it to the frame.
         window_->move(outer.left, outer.top);
