@@ -20,12 +20,11 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TControl : public TObject, protected ControlEvents {
 public:
-    TControl(std::string name, ControlClass cls) : name_(std::move(name)), class_(cls) {}
+    explicit TControl(std::string name) : name_(std::move(name)) {}
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
     const std::string& Name() const noexcept { return name_; }
-    ControlClass Class() const noexcept { return class_; }
     Bounds BoundsRect() const { return peer_->bounds(); }
 
     // Used by the form while it builds itself.
@@ -39,14 +38,13 @@ protected:
 
 private:
     std::string name_;
-    ControlClass class_;
     std::unique_ptr<ControlPeer> peer_;
 };
 
 // A single-line edit box. Its text is Windows-1251.
 class TEdit : public TControl {
 public:
-    explicit TEdit(std::string name) : TControl(std::move(name), ControlClass::Edit) {}
+    explicit TEdit(std::string name) : TControl(std::move(name)) {}
     AnsiString Text() const { return peer().text(); }
     void SetText(std::string_view text) { peer().setText(text); }
 
@@ -59,7 +57,7 @@ protected:
 // A static text that sizes itself to its caption.
 class TLabel : public TControl {
 public:
-    explicit TLabel(std::string name) : TControl(std::move(name), ControlClass::Label) {}
+    explicit TLabel(std::string name) : TControl(std::move(name)) {}
     AnsiString Caption() const { return peer().text(); }
     void SetCaption(std::string_view caption) { peer().setText(caption); }
 };
@@ -67,7 +65,7 @@ public:
 // A push button; never the default or cancel button.
 class TButton : public TControl {
 public:
-    explicit TButton(std::string name) : TControl(std::move(name), ControlClass::Button) {}
+    explicit TButton(std::string name) : TControl(std::move(name)) {}
     AnsiString Caption() const { return peer().text(); }
     void SetCaption(std::string_view caption) { peer().setText(caption); }
 

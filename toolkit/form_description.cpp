@@ -131,7 +131,7 @@ public:
         FormDescription form;
         form.source = std::string(source_);
         const Header header = readHeader();
-        if (isKnownControlClass(header.className)) {
+        if (controlClassNamed(header.className)) {
             failAt(header.line,
                    "the outermost object must be a form, not a " + std::string(header.className));
         }
@@ -167,8 +167,13 @@ private:
         return 1;
     }
 
-    static bool isKnownControlClass(std::string_view cls) noexcept {
-        return cls == "TEdit" || cls == "TLabel" || cls == "TButton";
+    static std::optional<ControlClass> controlClassNamed(std::string_view name) noexcept {
+        for (ControlClass cls : {ControlClass::Edit, ControlClass::Label, ControlClass::Button}) {
+            if (className(cls) == name) {
+                return cls;
+            }
+        }
+        return std::nullopt;
     }
 
     const Line& current() const {
@@ -438,16 +443,12 @@ private:
         ControlDescription control;
         control.name = std::string(header.name);
         control.line = header.line;
-        if (header.className == "TEdit") {
-            control.cls = ControlClass::Edit;
-        } else if (header.className == "TLabel") {
-            control.cls = ControlClass::Label;
-        } else if (header.className == "TButton") {
-            control.cls = ControlClass::Button;
-        } else {
+        const std::optional<ControlClass> cls = controlClassNamed(header.className);
+        if (!cls) {
             failAt(header.line, "unknown control class '" + std::string(header.className) +
                                     "' (known: TEdit, TLabel, TButton)");
         }
+        control.cls = *cls;
         if (!names_.insert(control.name).second) {
             failAt(header.line, "a second object named '" + control.name + "'");
         }
